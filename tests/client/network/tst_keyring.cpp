@@ -1,0 +1,261 @@
+// The secret store and the account cache against a real GNOME Keyring on a
+// private session bus (tests/client/with_keyring.sh): where secrets land, the
+// move of an older settings file, sign-out, and the settings file where no
+// keyring answers.
+#include "localsettings.h"
+#include "networkmanager.h"
+#include "secretstore.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <qt5keychain/keychain.h>
+
+#include <memory>
+
+namespace {
+
+const QString AccountPassword = QStringLiteral("acc0unt-Pass");
+const QString VpnPassword = QStringLiteral("vpn-Pass-7");
+const QByteArray VpnKey = "-----BEGIN PRIVATE KEY-----\nKEYMATERIAL7\n";
+
+// A new start of the client: both stores read everything afresh.
+void restart()
+{
+    SecretStore::releaseInstance();
+    LocalSettings::releaseInstance();
+}
+
+QString settingsFile()
+{
+    return QSettings().fileName();
+}
+
+QByteArray fileText()
+{
+    LocalSettings::instance()->sync();
+    QFile file(settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool fileHoldsAnySecret()
+{
+    const QByteArray text = fileText();
+    return text.contains(AccountPassword.toUtf8()) || text.contains(VpnPassword.toUtf8()) ||
+           text.contains("KEYMATERIAL7");
+}
+
+bool fileHoldsEverySecret()
+{
+    const QByteArray text = fileText();
+    return text.contains(AccountPassword.toUtf8()) && text.contains(VpnPassword.toUtf8()) &&
+           text.contains("KEYMATERIAL7");
+}
+
+// Asks the keyring directly, around the store.
+QKeychain::Error keyringItem()
+{
+    QKeychain::ReadPasswordJob job(SecretStore::ServiceName);
+    job.setAutoDelete(false);
+    job.setKey(SecretStore::ItemName);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    return job.error();
+}
+
+// The user locks the keyring (a screen lock does it, too).
+bool lockKeyring()
+{
+    return QProcess::execute("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.secrets",
+                                           "/org/freedesktop/secrets", "org.freedesktop.Secret.Service.Lock",
+                                           "array:objpath:/org/freedesktop/secrets/collection/login"}) == 0;
+}
+
+// The settings file of the previous version, with every secret in it.
+void writeOlderSettingsFile()
+{
+    restart();
+    QFile::remove(settingsFile());
+    QSettings old;
+    old.setValue(Keys::RememberUser, true);
+    old.setValue(Keys::Login, "bob");
+    old.setValue(Keys::Passwd, AccountPassword);
+    old.setValue(Keys::VpnLogin, "kv7");
+    old.setValue(Keys::CachedUsers, QStringList{"kv7||" + VpnPassword + "||2030-01-01T00:00:00"});
+    ServerInfo oslo;
+    oslo.name = oslo.label = "Oslo";
+    oslo.flag = "no";
+    oslo.ip = "192.0.2.11";
+    oslo.user = "kv7";
+    oslo.password = VpnPassword;
+    oslo.tcpPorts = QStringList{"443"};
+    old.setValue(Keys::CachedServers, QStringList{QString(oslo)});
+    old.setValue(Keys::CachedCertif, NetworkManager::cacheMapToArray({{"kv7", "cert-seven"}}));
+    old.setValue(Keys::CachedKeys, NetworkManager::cacheMapToArray({{"kv7", VpnKey}}));
+    old.setValue(Keys::CachedConfig, QByteArray("client\r\n"));
+}
+
+bool cacheComplete(NetworkManager& nm)
+{
+    return nm.subscription("kv7").password() == VpnPassword && nm.getKeyOvpnByUser("kv7") == VpnKey &&
+           nm.servers().value(0).password == VpnPassword && nm.getCertifOvpnByUser("kv7") == "cert-seven";
+}
+
+} // namespace
+
+class TestKeyring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void storeKeepsSecretsInTheKeyringAcrossStarts();
+    void olderSettingsFileMovesIntoTheKeyring();
+    void signOutRemovesTheSecretsEverywhere();
+    void withoutSessionBusTheFileHoldsThemAtOnce();
+    // Leaves the keyring locked: the last case.
+    void refusedMoveLosesNothing();
+};
+
+void TestKeyring::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"), "run through with_keyring.sh");
+    QCoreApplication::setOrganizationName("VKMT");
+    QCoreApplication::setApplicationName("Kestrova");
+    qputenv("PATH", QByteArray(KESTROVA_FAKE_PING_DIR) + ":" + qgetenv("PATH"));
+}
+
+void TestKeyring::storeKeepsSecretsInTheKeyringAcrossStarts()
+{
+    restart();
+    QFile::remove(settingsFile());
+    LocalSettings::instance()->setValue(Keys::RememberUser, true);
+    LocalSettings::instance()->setValue(Keys::Login, "alice");
+    SecretStore* store = SecretStore::instance();
+    QTRY_VERIFY(store->isLoaded());
+    QCOMPARE(store->place(), SecretStore::Place::Keyring);
+    QVERIFY(!store->isFallback());
+
+    store->setAccount("alice", AccountPassword);
+    store->setVpnSecrets({{"kv7", VpnPassword}}, {{"kv7", VpnKey}});
+    QTRY_VERIFY(!store->fileKeepsSecrets(true));
+    QVERIFY(!fileHoldsAnySecret());
+
+    restart();
+    store = SecretStore::instance();
+    QTRY_VERIFY(store->isLoaded());
+    QCOMPARE(store->accountPassword(), AccountPassword);
+    QCOMPARE(store->vpnPasswords(), (QMap<QString, QString>{{"kv7", VpnPassword}}));
+    QCOMPARE(store->vpnKeys(), (QMap<QString, QByteArray>{{"kv7", VpnKey}}));
+}
+
+void TestKeyring::olderSettingsFileMovesIntoTheKeyring()
+{
+    writeOlderSettingsFile();
+    auto nm = std::make_unique<NetworkManager>(2000);
+    // Offered only with its password and key, never before them.
+    QVERIFY(nm->servers().isEmpty() || cacheComplete(*nm));
+    QTRY_VERIFY(SecretStore::instance()->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(!fileHoldsAnySecret(), 10000);
+    QVERIFY(cacheComplete(*nm));
+    QCOMPARE(SecretStore::instance()->accountPassword(), AccountPassword);
+    const QByteArray text = fileText();
+    QVERIFY(text.contains("Oslo"));
+    QVERIFY(text.contains("kv7"));
+    QVERIFY(text.contains("cert-seven"));
+
+    nm.reset();
+    restart();
+    nm = std::make_unique<NetworkManager>(2000);
+    QTRY_VERIFY(cacheComplete(*nm));
+    QCOMPARE(SecretStore::instance()->accountPassword(), AccountPassword);
+    QVERIFY(!fileHoldsAnySecret());
+}
+
+void TestKeyring::signOutRemovesTheSecretsEverywhere()
+{
+    writeOlderSettingsFile();
+    auto nm = std::make_unique<NetworkManager>(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fileHoldsAnySecret(), 10000);
+    QCOMPARE(keyringItem(), QKeychain::NoError);
+
+    nm->clearCache();
+    QTRY_COMPARE(keyringItem(), QKeychain::EntryNotFound);
+    QVERIFY(!fileHoldsAnySecret());
+    QVERIFY(SecretStore::instance()->accountPassword().isEmpty());
+}
+
+void TestKeyring::withoutSessionBusTheFileHoldsThemAtOnce()
+{
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir noBus;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", noBus.path().toLocal8Bit());
+    writeOlderSettingsFile();
+    {
+        NetworkManager nm(2000);
+        // Known before the constructor returned: nothing waited on D-Bus.
+        SecretStore* store = SecretStore::instance();
+        QVERIFY(store->isLoaded());
+        QVERIFY(store->isFallback());
+        QVERIFY(cacheComplete(nm));
+        QCOMPARE(store->accountPassword(), AccountPassword);
+
+        store->setAccount("bob", "n3w-Pass");
+        QCOMPARE(store->accountPassword(), QString("n3w-Pass"));
+        QVERIFY(fileText().contains("n3w-Pass"));
+        QCOMPARE(QFile::permissions(settingsFile()) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+
+        nm.clearCache();
+        QVERIFY(!fileText().contains("n3w-Pass"));
+        QVERIFY(!fileHoldsAnySecret());
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    restart();
+}
+
+void TestKeyring::refusedMoveLosesNothing()
+{
+    writeOlderSettingsFile();
+    SecretStore* store = SecretStore::instance();
+    bool locked = false;
+    // Between the keyring's first answer and the move.
+    connect(store, &SecretStore::loaded, this, [&locked] { locked = lockKeyring(); });
+    QSignalSpy fellBack(store, &SecretStore::fellBackToFile);
+    auto nm = std::make_unique<NetworkManager>(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fellBack.isEmpty(), 20000);
+    QVERIFY(locked);
+    QCOMPARE(store->place(), SecretStore::Place::File);
+    QVERIFY(store->isFallback());
+    QVERIFY(cacheComplete(*nm));
+    QVERIFY(fileHoldsEverySecret());
+
+    // The next start, with the keyring still locked, has them all.
+    nm.reset();
+    restart();
+    nm = std::make_unique<NetworkManager>(2000);
+    // The locked keyring finds nothing; the copy in the file is kept until it refuses it.
+    QTRY_VERIFY_WITH_TIMEOUT(SecretStore::instance()->isFallback(), 20000);
+    QTRY_VERIFY(cacheComplete(*nm));
+    QCOMPARE(SecretStore::instance()->accountPassword(), AccountPassword);
+    QVERIFY(fileHoldsEverySecret());
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    TestKeyring test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keyring.moc"
