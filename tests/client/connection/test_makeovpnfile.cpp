@@ -22,6 +22,8 @@ ConfigServer server(const QString& protocol, const QStringList& ports, const QBy
 const QByteArray kCredentials =
     "\r\n<cert>\r\n-----BEGIN CERTIFICATE-----\nCERT\n-----END CERTIFICATE-----\r\n</cert>\r\n"
     "\r\n<key>\r\n-----BEGIN PRIVATE KEY-----\nKEY\n-----END PRIVATE KEY-----\r\n</key>\r\n";
+// After the template, whose own connect-retry it overrides.
+const QByteArray kRetryAtOnce = "connect-retry 0\r\n";
 
 // Optional lines for every transport, one of them on the very first line.
 const QByteArray kBase =
@@ -61,20 +63,20 @@ void TestMakeOVPNFile::directLayoutByteForByte_data()
                                        "#udp first line stays\nclient\ndev tun\nexplicit-exit-notify 2\n"
                                        "#tcp-only text\r\n#tcp socket-flags TCP_NODELAY\n#stealth sndbuf 0\n"
                                        "#UDP upper case stays\nverb 3\n") +
-                                kCredentials;
+                                kCredentials + kRetryAtOnce;
     QTest::newRow("tcp") << "tcp" << QStringList{"80", "88", "8008"}
                          << QByteArray("remote 192.0.2.10 80 tcp\r\nremote 192.0.2.10 88 tcp\r\n"
                                        "remote 192.0.2.10 8008 tcp\r\n"
                                        "#udp first line stays\nclient\ndev tun\n#udp explicit-exit-notify 2\n"
                                        "#tcp-only text\r\nsocket-flags TCP_NODELAY\n#stealth sndbuf 0\n"
                                        "#UDP upper case stays\nverb 3\n") +
-                                kCredentials;
+                                kCredentials + kRetryAtOnce;
     QTest::newRow("no ports") << "udp" << QStringList{}
                               << QByteArray(
                                      "#udp first line stays\nclient\ndev tun\nexplicit-exit-notify 2\n"
                                      "#tcp-only text\r\n#tcp socket-flags TCP_NODELAY\n#stealth sndbuf 0\n"
                                      "#UDP upper case stays\nverb 3\n") +
-                                     kCredentials;
+                                     kCredentials + kRetryAtOnce;
 }
 
 void TestMakeOVPNFile::directLayoutByteForByte()
@@ -96,13 +98,14 @@ void TestMakeOVPNFile::stealthLayoutByteForByte()
     c.stunnelPort = 40000;
     QVERIFY(writer.generateStunnel(c));
     const QByteArray expected =
-        QByteArray("proto tcp\r\nremote 127.0.0.1 40000\r\n"
+        QByteArray("proto tcp-client\r\nremote 127.0.0.1 40000\r\n"
                    "#udp first line stays\nclient\ndev tun\n#udp explicit-exit-notify 2\n"
                    "#tcp-only text\r\nsocket-flags TCP_NODELAY\nsndbuf 0\n"
                    "#UDP upper case stays\nverb 3\n") +
         kCredentials +
         "\r\nroute 192.0.2.12 255.255.255.255 net_gateway"
-        "\r\nroute-up \"/bin/ip route del 127.0.0.1\"";
+        "\r\nroute-up \"/bin/ip route del 127.0.0.1\""
+        "\r\nconnect-retry 0";
     QCOMPARE(contents(writer.fileName()), expected);
 }
 
@@ -113,7 +116,7 @@ void TestMakeOVPNFile::baseProfileEndsAtItsFirstZeroByte()
         QByteArray("client\n", 7) + QByteArray(1, '\0') + "#udp hidden\nremote 203.0.113.10 1\n";
     QVERIFY(writer.generate(server("udp", {"1194"}, base)));
     QCOMPARE(contents(writer.fileName()),
-             QByteArray("remote 192.0.2.10 1194 udp\r\nclient\n") + kCredentials);
+             QByteArray("remote 192.0.2.10 1194 udp\r\nclient\n") + kCredentials + kRetryAtOnce);
 }
 
 void TestMakeOVPNFile::windowsOnlyDirectiveIsDropped()
@@ -128,7 +131,7 @@ void TestMakeOVPNFile::windowsOnlyDirectiveIsDropped()
     QCOMPARE(contents(writer.fileName()),
              QByteArray("remote 192.0.2.10 1194 udp\r\nclient\n#tcp block-outside-dns\n"
                         "setenv opt block-outside-dns\nblock-outside-dnsx\nverb 3\n") +
-                 kCredentials);
+                 kCredentials + kRetryAtOnce);
     ConfigServer stealth = server("stealth", {}, base);
     stealth.stunnelPort = 40000;
     QVERIFY(writer.generateStunnel(stealth));
@@ -147,7 +150,7 @@ void TestMakeOVPNFile::profileIsPrivateAndRewrittenInPlace()
     // A shorter second profile leaves nothing of the first behind.
     QVERIFY(writer.generate(server("tcp", {}, "client\n")));
     QCOMPARE(writer.fileName(), path);
-    QCOMPARE(contents(path), QByteArray("client\n") + kCredentials);
+    QCOMPARE(contents(path), QByteArray("client\n") + kCredentials + kRetryAtOnce);
 }
 
 void TestMakeOVPNFile::serverDataThatWouldAddLinesIsRefused_data()
